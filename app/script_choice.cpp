@@ -1,0 +1,5 @@
+#include "app/handlers.h"
+
+void OnChineseClicked() { FillFontList(true); }
+
+void OnEnglishClicked() { FillFontList(false); }

@@ -1,0 +1,31 @@
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "platform/runtime_error.h"
+
+void FormatRuntimeErrorText(int code, const char* message, char* buffer, unsigned bufferSize) {
+    if (bufferSize == 0)
+        return;
+    std::size_t used = 0;
+    auto append = [&](const char* piece, std::size_t length) {
+        length = std::min<std::size_t>(length, bufferSize - 1 - used);
+        std::memcpy(buffer + used, piece, length);
+        used += length;
+    };
+    auto appendText = [&](const char* piece) { append(piece, std::strlen(piece)); };
+    appendText("运行时出错!\r\n\r\n");
+    if (code != 0) {
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+        appendText("错误代码：");
+        append(digits, static_cast<std::size_t>(end - digits));
+        appendText("\r\n\r\n");
+    }
+    if (message != nullptr && message[0] != '\0') {
+        appendText("错误信息：");
+        appendText(message);
+        appendText("\r\n");
+    }
+    buffer[used] = '\0';
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+struct RuntimeErrorRaised {
+    int code;
+    std::string message;
+};

@@ -1,0 +1,169 @@
+// The program file as a user meets it: started, its window found, closed; or a run-time error forced, its box
+// read and closed. The exit code and the probe's trace tell what ran.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/rich_text.h"
+
+namespace {
+
+std::wstring Beside(const wchar_t* file) {
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.rfind(L'\\') + 1) + file;
+}
+
+std::vector<std::string> ReadLines(const std::wstring& path) {
+    std::ifstream file(path.c_str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class Probe {
+public:
+    explicit Probe(const char* fault = nullptr) {
+        trace_ = Beside(L"probe-trace.txt");
+        DeleteFileW(trace_.c_str());
+        SetEnvironmentVariableW(L"MORVANTA_TRACE", trace_.c_str());
+        SetEnvironmentVariableA("MORVANTA_FAULT", fault);
+        std::wstring command = L"\"" + Beside(L"MorvantaProbe.exe") + L"\"";
+        STARTUPINFOW startup = {sizeof startup};
+        EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process_));
+        SetEnvironmentVariableA("MORVANTA_FAULT", nullptr);
+    }
+    ~Probe() {
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+    }
+
+    // The top-level window of this process with that class and title; null when none came in time.
+    HWND WaitForWindow(const wchar_t* className, const wchar_t* title, int timeoutMs = 15000) {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < static_cast<DWORD>(timeoutMs); Sleep(50)) {
+            HWND window = FindWindowW(className, title);
+            DWORD owner = 0;
+            if (window && GetWindowThreadProcessId(window, &owner) && owner == process_.dwProcessId &&
+                IsWindowVisible(window))
+                return window;
+        }
+        return nullptr;
+    }
+
+    // The exit code; STILL_ACTIVE when the process did not end in time.
+    DWORD ExitCode(int timeoutMs = 15000) {
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs));
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+
+    std::vector<std::string> Trace() const { return ReadLines(trace_); }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    std::wstring trace_;
+};
+
+void SendKey(WORD key) {
+    INPUT input[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        input[i].type = INPUT_KEYBOARD;
+        input[i].ki.wVk = key;
+        input[i].ki.dwFlags = i == 1 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(2, input, sizeof(INPUT));
+}
+
+void ClickScreen(POINT point) {
+    INPUT input[3] = {};
+    input[0].type = INPUT_MOUSE;
+    input[0].mi.dx = point.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
+    input[0].mi.dy = point.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].type = input[2].type = INPUT_MOUSE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, input, sizeof(INPUT));
+}
+
+// The close button, found by asking the window where it is.
+POINT CloseButton(HWND window) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    for (int y = outer.top; y < outer.top + 40; ++y)
+        for (int x = outer.right - 1; x > outer.right - 80; --x)
+            if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                return {x - 3, y + 3};
+    return {outer.right - 10, outer.top + 10};
+}
+
+std::wstring BoxText(HWND box) {
+    wchar_t text[1024] = L"";
+    GetDlgItemTextW(box, 0xFFFF, text, 1024);
+    return text;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+} // namespace
+
+TEST(Process, ClosedByTheCloseButtonOrEscEndsWithZeroAndFreesTheGlobalsOnce) {
+    for (bool byEsc : {false, true}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "close button");
+        Probe probe;
+        HWND window = probe.WaitForWindow(L"MorvantaWindow", L"Morvanta");
+        ASSERT_NE(nullptr, window);
+        SetForegroundWindow(window);
+        Sleep(200);
+        if (byEsc)
+            SendKey(VK_ESCAPE);
+        else
+            ClickScreen(CloseButton(window));
+        EXPECT_EQ(0u, probe.ExitCode());
+        std::vector<std::string> trace = probe.Trace();
+        EXPECT_EQ(1, Count(trace, "exit routine"));
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ("handler OnMainWindowCreated", trace.front());
+        EXPECT_EQ("exit routine", trace.back());
+    }
+}
+
+TEST(Process, RuntimeErrorsShowTheErrorBoxAndEndWithMinusOne) {
+    struct Row {
+        const char* fault;
+        std::wstring message;
+    } rows[] = {
+        {"description", L"载入窗口模板数据段出错!"},
+        {"window", L"载入启动窗口失败"},
+        {"alloc:5", L"分配 5 字节内存失败!"},
+        {nullptr, L"分配 " + std::to_wstring(sizeof(CharFormat)) + L" 字节内存失败!"},
+    };
+    std::string recordFault = "alloc:" + std::to_string(sizeof(CharFormat));
+    rows[3].fault = recordFault.c_str();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fault);
+        Probe probe(row.fault);
+        HWND box = probe.WaitForWindow(L"#32770", L"错误");
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(L"运行时出错!\r\n\r\n错误信息：" + row.message + L"\r\n", BoxText(box));
+        HWND main = FindWindowW(L"MorvantaWindow", nullptr);
+        EXPECT_TRUE(main == nullptr || !IsWindowVisible(main)) << "the main window is never shown";
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(static_cast<DWORD>(-1), probe.ExitCode());
+        EXPECT_EQ(std::vector<std::string>{}, probe.Trace()) << "no handler and no exit routine ran";
+    }
+}
