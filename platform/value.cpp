@@ -12,8 +12,9 @@ void* AllocateValue(std::size_t sizeBytes) {
     if (block == nullptr) {
         char digits[24];
         *std::to_chars(digits, digits + sizeof digits - 1, sizeBytes).ptr = '\0';
-        char message[64] = "分配 ";
-        std::strcat(std::strcat(message, digits), " 字节内存失败!");
+        // "分配 " and " 字节内存失败!": code page 936 bytes, written out so that every compiler stores them alike.
+        char message[64] = "\xB7\xD6\xC5\xE4 ";
+        std::strcat(std::strcat(message, digits), " \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!");
         RaiseRuntimeError(0, message);
     }
     ValueAccounting::Allocated();
@@ -66,6 +67,6 @@ Text JoinTexts(std::initializer_list<const char*> pieces) {
 
 const Text& TextArray::At(std::size_t position) const {
     if (position < 1 || position > elements_.size())
-        RaiseRuntimeError(0, "数组下标超出范围!");
+        RaiseRuntimeError(0, "\xCA\xFD\xD7\xE9\xCF\xC2\xB1\xEA\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7!"); // "数组下标超出范围!"
     return elements_[position - 1];
 }

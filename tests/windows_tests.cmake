@@ -3,6 +3,9 @@ add_executable(window_tests
   window/window_test_main.cpp
   window/driver.cpp
   window/main_window_test.cpp
+  window/script_choice_test.cpp
+  window/size_choice_test.cpp
+  window/preview_test.cpp
   ${PROJECT_SOURCE_DIR}/app/ui/morvanta.rc
 )
 target_include_directories(window_tests PRIVATE ${PROJECT_SOURCE_DIR})

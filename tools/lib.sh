@@ -77,7 +77,6 @@ stop_display() {
 start_wine_session() {
     wineserver -k 2>/dev/null || true
     wineserver -p
-    wine explorer.exe /desktop=Default,1280x1024 >/dev/null 2>&1 &
     wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
 }
 

@@ -18,9 +18,22 @@ protected:
     DWORD Style() const override { return SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX; }
 };
 
+// A group box holds the radio boxes: their notifications and colour requests reach it, and it hands them on.
 class GroupBox : public Control {
 public:
     using Control::Control;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_COMMAND && lParam != 0) {
+            Owner().ReflectCommand(wParam, lParam);
+            result = 0;
+            return true;
+        }
+        if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+            result = SendMessageW(Owner().Handle(), message, wParam, lParam);
+            return true;
+        }
+        return false;
+    }
 
 protected:
     const wchar_t* ClassName() const override { return L"BUTTON"; }

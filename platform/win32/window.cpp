@@ -255,13 +255,6 @@ LRESULT CALLBACK Window::ControlProcedure(HWND hwnd, UINT message, WPARAM wParam
         RemoveWindowSubclass(hwnd, ControlProcedure, 0);
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    // A group box holds the radio boxes: their notifications reach it, and it hands them back to them.
-    if (message == WM_COMMAND && lParam != 0) {
-        control->Owner().ReflectCommand(wParam, lParam);
-        return 0;
-    }
-    if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN)
-        return SendMessageW(control->Owner().Handle(), message, wParam, lParam);
     LRESULT result = 0;
     if (control->OnMessage(message, wParam, lParam, result))
         return result;

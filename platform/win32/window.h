@@ -76,9 +76,11 @@ public:
     static LRESULT CALLBACK ControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR control);
 
+    // Hands a notification of a control back to the control that sent it.
+    void ReflectCommand(WPARAM wParam, LPARAM lParam);
+
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void ReflectCommand(WPARAM wParam, LPARAM lParam);
     void RestoreFocus();
 
     const WindowDescription& description_;

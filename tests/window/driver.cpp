@@ -34,21 +34,18 @@ void Modifiers(unsigned modifiers, bool up) {
         SendKey(VK_MENU, up);
 }
 
-void MouseTo(HWND window, int x, int y) {
+// A button event carries the point too: one without it is taken wherever the system's pointer is at that moment,
+// which under Wine can still be the previous place for a while after a move.
+void MouseTo(HWND window, int x, int y, DWORD button = 0) {
     POINT point = {x, y};
     ClientToScreen(window, &point);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>((point.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = static_cast<LONG>((point.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void MouseButton(bool up) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    // Rounded up, so that the system's rounding down gives the pixel back.
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((point.x * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((point.y * 65536 + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
     SendInput(1, &input, sizeof input);
 }
 
@@ -97,15 +94,27 @@ void TypeText(const std::wstring& text) {
     PumpUntilIdle();
 }
 
-void PressAt(HWND window, int x, int y) {
+// The pointer is where the press goes only once the system has taken the move.
+void MoveAndWait(HWND window, int x, int y) {
     MouseTo(window, x, y);
-    MouseButton(false);
+    POINT target = {x, y};
+    ClientToScreen(window, &target);
+    PumpUntil([&] {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        return cursor.x == target.x && cursor.y == target.y;
+    }, 1000);
+}
+
+void PressAt(HWND window, int x, int y) {
+    MoveAndWait(window, x, y);
+    MouseTo(window, x, y, MOUSEEVENTF_LEFTDOWN);
     PumpUntilIdle();
 }
 
 void ReleaseAt(HWND window, int x, int y) {
-    MouseTo(window, x, y);
-    MouseButton(true);
+    MoveAndWait(window, x, y);
+    MouseTo(window, x, y, MOUSEEVENTF_LEFTUP);
     PumpUntilIdle();
 }
 
