@@ -15,6 +15,7 @@
 namespace {
 
 FILE* gTrace = nullptr;
+std::size_t gPreviewFailSizeBytes = 0;
 
 void Trace(const char* line) {
     if (gTrace) {
@@ -27,6 +28,8 @@ void TraceHandler(const char* name) {
     char line[128];
     std::snprintf(line, sizeof line, "handler %s", name);
     Trace(line);
+    if (gPreviewFailSizeBytes != 0 && std::strcmp(name, "OnPreviewClicked") == 0)
+        ValueAccounting::FailAllocation(gPreviewFailSizeBytes);
 }
 
 // The stored program with two controls of one name in its first window.
@@ -59,10 +62,18 @@ void ArmProbe() {
         BreakStoredDescription();
     } else if (std::strcmp(fault, "window") == 0) {
         FailControlCreation(StoredProgram().windows[0]->controls[2].name);
+    } else if (std::strncmp(fault, "preview-alloc:", 14) == 0) {
+        gPreviewFailSizeBytes = std::strtoul(fault + 14, nullptr, 10);
     } else if (std::strncmp(fault, "alloc:", 6) == 0) {
         char* end = nullptr;
         unsigned long size = std::strtoul(fault + 6, &end, 10);
         int skip = *end == ':' ? std::atoi(end + 1) : 0;
         ValueAccounting::FailAllocation(size, skip);
     }
+}
+
+void ReportOutstandingValues() {
+    char line[64];
+    std::snprintf(line, sizeof line, "outstanding %ld", ValueAccounting::Outstanding());
+    Trace(line);
 }

@@ -19,5 +19,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::atexit(PlatformEnd);
     ProgramMain();
     PlatformEnd();
+#ifdef MORVANTA_PROBE
+    ReportOutstandingValues();
+#endif
     ExitProcess(static_cast<UINT>(QuitCode()));
 }

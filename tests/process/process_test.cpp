@@ -76,26 +76,63 @@ private:
     std::wstring trace_;
 };
 
-void SendKey(WORD key) {
-    INPUT input[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        input[i].type = INPUT_KEYBOARD;
-        input[i].ki.wVk = key;
-        input[i].ki.dwFlags = i == 1 ? KEYEVENTF_KEYUP : 0;
+void SendKey(WORD key, bool shift = false) {
+    INPUT input[4] = {};
+    int count = 0;
+    auto add = [&](WORD virtualKey, bool up) {
+        input[count].type = INPUT_KEYBOARD;
+        input[count].ki.wVk = virtualKey;
+        input[count++].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    };
+    if (shift)
+        add(VK_SHIFT, false);
+    add(key, false);
+    add(key, true);
+    if (shift)
+        add(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(count), input, sizeof(INPUT));
+    Sleep(100);
+}
+
+void TypeText(const wchar_t* text) {
+    for (; *text; ++text) {
+        INPUT input[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            input[i].type = INPUT_KEYBOARD;
+            input[i].ki.wScan = *text;
+            input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        }
+        SendInput(2, input, sizeof(INPUT));
     }
-    SendInput(2, input, sizeof(INPUT));
+    Sleep(200);
 }
 
 void ClickScreen(POINT point) {
+    // Rounded up, so that the system's rounding down gives the pixel back.
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input[3] = {};
     input[0].type = INPUT_MOUSE;
-    input[0].mi.dx = point.x * 65536 / GetSystemMetrics(SM_CXSCREEN) + 1;
-    input[0].mi.dy = point.y * 65536 / GetSystemMetrics(SM_CYSCREEN) + 1;
+    input[0].mi.dx = (point.x * 65536 + width - 1) / width;
+    input[0].mi.dy = (point.y * 65536 + height - 1) / height;
     input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     input[1].type = input[2].type = INPUT_MOUSE;
     input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(3, input, sizeof(INPUT));
+}
+
+void ClickClient(HWND window, int x, int y) {
+    POINT point = {x, y};
+    ClientToScreen(window, &point);
+    ClickScreen(point);
+    Sleep(300);
+}
+
+// Empties the edit box or combo box text part that has the focus.
+void EmptyFocusedText() {
+    SendKey(VK_HOME);
+    SendKey(VK_END, true);
+    SendKey(VK_DELETE);
 }
 
 // The close button, found by asking the window where it is.
@@ -136,9 +173,9 @@ TEST(Process, ClosedByTheCloseButtonOrEscEndsWithZeroAndFreesTheGlobalsOnce) {
         EXPECT_EQ(0u, probe.ExitCode());
         std::vector<std::string> trace = probe.Trace();
         EXPECT_EQ(1, Count(trace, "exit routine"));
-        ASSERT_FALSE(trace.empty());
+        ASSERT_LE(2u, trace.size());
         EXPECT_EQ("handler OnMainWindowCreated", trace.front());
-        EXPECT_EQ("exit routine", trace.back());
+        EXPECT_EQ("exit routine", trace[trace.size() - 2]) << "the last to run";
     }
 }
 
@@ -166,4 +203,62 @@ TEST(Process, RuntimeErrorsShowTheErrorBoxAndEndWithMinusOne) {
         EXPECT_EQ(static_cast<DWORD>(-1), probe.ExitCode());
         EXPECT_EQ(std::vector<std::string>{}, probe.Trace()) << "no handler and no exit routine ran";
     }
+}
+
+// Where the controls stand in the main window's client area.
+const POINT kEnglishRadio = {100, 70}, kChineseRadio = {36, 70}, kSizeBox = {500, 20}, kInputBox = {200, 20},
+            kPreviewButton = {600, 20};
+
+TEST(Process, AWholeSessionLeavesNoOwnedValueOutstanding) {
+    Probe probe;
+    HWND window = probe.WaitForWindow(L"MorvantaWindow", L"Morvanta");
+    ASSERT_NE(nullptr, window);
+    SetForegroundWindow(window);
+    Sleep(200);
+    ClickClient(window, kEnglishRadio.x, kEnglishRadio.y);
+    ClickClient(window, kChineseRadio.x, kChineseRadio.y);
+    ClickClient(window, kSizeBox.x, kSizeBox.y);
+    EmptyFocusedText();
+    TypeText(L"36");
+    SendKey(VK_RETURN);
+    ClickClient(window, kPreviewButton.x, kPreviewButton.y);
+    ClickClient(window, kInputBox.x, kInputBox.y);
+    EmptyFocusedText();
+    SendKey(VK_RETURN);
+    HWND box = probe.WaitForWindow(L"#32770", L"信息：");
+    ASSERT_NE(nullptr, box) << "the refused preview's message";
+    EXPECT_EQ(L"请输入内容！", BoxText(box));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Sleep(300);
+    SetForegroundWindow(window);
+    Sleep(200);
+    SendKey(VK_ESCAPE);
+    EXPECT_EQ(0u, probe.ExitCode());
+
+    std::vector<std::string> trace = probe.Trace();
+    EXPECT_EQ(3, Count(trace, "handler OnPreviewClicked"));
+    EXPECT_EQ(1, Count(trace, "handler OnEnglishClicked"));
+    EXPECT_EQ(1, Count(trace, "handler OnChineseClicked"));
+    EXPECT_LE(3, Count(trace, "handler OnSizeTextEdited")) << "emptied, then two digits";
+    EXPECT_EQ(1, Count(trace, "exit routine"));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ("outstanding 0", trace.back());
+}
+
+TEST(Process, MemoryExhaustedDuringAPreviewEndsWithTheErrorBox) {
+    // The first allocation of the request is the copy of the input box's "请输入文字": 10 bytes and the NUL.
+    Probe probe("preview-alloc:11");
+    HWND window = probe.WaitForWindow(L"MorvantaWindow", L"Morvanta");
+    ASSERT_NE(nullptr, window);
+    SetForegroundWindow(window);
+    Sleep(200);
+    SendKey(VK_RETURN);
+    HWND box = probe.WaitForWindow(L"#32770", L"错误");
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(L"运行时出错!\r\n\r\n错误信息：分配 11 字节内存失败!\r\n", BoxText(box));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(static_cast<DWORD>(-1), probe.ExitCode());
+    std::vector<std::string> trace = probe.Trace();
+    EXPECT_EQ(0, Count(trace, "exit routine"));
+    EXPECT_EQ(1, Count(trace, "handler OnPreviewClicked"));
 }
