@@ -12,6 +12,7 @@ add_library(morvanta_platform STATIC
   platform/win32/radio_box.cpp
   platform/win32/check_list.cpp
   platform/win32/rich_text.cpp
+  platform/win32/redraw_throttle.cpp
   platform/win32/font_enumeration.cpp
   platform/win32/message_box.cpp
   platform/win32/icon.cpp

@@ -6,6 +6,8 @@ add_executable(window_tests
   window/script_choice_test.cpp
   window/size_choice_test.cpp
   window/preview_test.cpp
+  window/long_walk_test.cpp
+  window/hostile_input_test.cpp
   ${PROJECT_SOURCE_DIR}/app/ui/morvanta.rc
 )
 target_include_directories(window_tests PRIVATE ${PROJECT_SOURCE_DIR})

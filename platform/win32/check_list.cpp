@@ -4,6 +4,7 @@
 
 #include "platform/check_list.h"
 #include "platform/win32/control_factory.h"
+#include "platform/win32/redraw_throttle.h"
 #include "platform/win32/wide.h"
 
 namespace {
@@ -29,11 +30,13 @@ public:
     }
 
     void Clear() {
+        BeforeControlWrite(hwnd_);
         SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
         items_.clear();
     }
 
     int Add(const char* text, int itemData) {
+        BeforeControlWrite(hwnd_);
         LRESULT index = SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
         if (index < 0)
             return -1;
@@ -47,6 +50,7 @@ public:
         if (!InRange(index))
             return false;
         items_[static_cast<std::size_t>(index)].checked = checked;
+        BeforeControlWrite(hwnd_);
         RedrawItem(index);
         return true;
     }
@@ -137,7 +141,10 @@ private:
             SetChecked(index, !IsChecked(index));
     }
 
+    // While drawing is held the whole list is painted when the hold ends.
     void RedrawItem(int index) {
+        if (DrawingHeld(hwnd_))
+            return;
         RECT item;
         if (SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) != LB_ERR)
             InvalidateRect(hwnd_, &item, FALSE);

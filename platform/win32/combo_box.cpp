@@ -27,6 +27,7 @@ public:
             LRESULT itemHeight = SendMessageW(hwnd_, CB_GETITEMHEIGHT, 0, 0);
             SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, itemHeight + s.itemHeightExtraPx);
         }
+        SendMessageW(hwnd_, CB_LIMITTEXT, 0, 0); // no limit of our own: the system's largest
         SetCurrent(s.currentEntry);
         SetWindowTextW(hwnd_, Widen(Description().text).c_str());
     }

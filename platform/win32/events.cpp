@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32/redraw_throttle.h"
+
 namespace {
 bool gEventsEnabled = true;
 const ProgramDescription* gBoundProgram = nullptr;
@@ -44,6 +46,7 @@ void FireEvent(const WindowDescription& window, const char* control, EventKind e
         const HandlerEntry* entry = FindHandler(*gBoundProgram, binding.handler);
         if (gHandlerObserver)
             gHandlerObserver(entry->name);
+        HandlerWrites writes;
         entry->routine();
         return;
     }

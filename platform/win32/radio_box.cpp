@@ -3,8 +3,6 @@
 // receives the focus; that one is no click of the user's and fires nothing.
 #include "platform/win32/radio_box.h"
 
-#include <commctrl.h>
-
 #include "platform/win32/control_factory.h"
 
 namespace {
@@ -22,7 +20,7 @@ public:
             return false;
         bool outer = changingFocus_;
         changingFocus_ = true;
-        result = DefSubclassProc(hwnd_, message, wParam, lParam);
+        result = CallSystemProcedure(message, wParam, lParam);
         changingFocus_ = outer;
         return true;
     }

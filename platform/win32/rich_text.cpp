@@ -10,6 +10,7 @@
 #include "platform/rich_text.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/control_factory.h"
+#include "platform/win32/redraw_throttle.h"
 #include "platform/win32/wide.h"
 
 namespace {
@@ -84,12 +85,14 @@ public:
 
     void SetSelStart(int start) {
         selStart_ = std::max(start, 0);
+        BeforeControlWrite(hwnd_);
         CHARRANGE range = {selStart_, selStart_ + selLength_};
         SendMessageW(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     }
 
     void SetSelectionFormat(const CharFormat& format) {
         CHARFORMATW system = ToSystemFormat(format);
+        BeforeControlWrite(hwnd_);
         SendMessageW(hwnd_, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&system));
     }
 
@@ -114,6 +117,7 @@ private:
         std::wstring wide = Widen(text);
         StreamSource source = {wide.c_str(), wide.size() * sizeof(wchar_t)};
         EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, ReadStream};
+        BeforeControlWrite(hwnd_);
         SendMessageW(hwnd_, EM_STREAMIN, format | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
     }
 

@@ -1,7 +1,5 @@
 #include "platform/win32/window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -69,7 +67,11 @@ bool Control::Create(HWND parent, int id) {
                             GetModuleHandleW(nullptr), nullptr);
     if (hwnd_ == nullptr)
         return false;
-    SetWindowSubclass(hwnd_, Window::ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    // The control's procedure is replaced, not subclassed through the common controls: their subclass look-up
+    // costs a round trip to the window server on every message, which a list of a thousand fonts pays many times.
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    systemProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Window::ControlProcedure)));
     if (d.kind != ControlKind::RichEdit)
         SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     if (d.disabled)
@@ -248,17 +250,18 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return result;
 }
 
-LRESULT CALLBACK Window::ControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR reference) {
-    auto* control = reinterpret_cast<Control*>(reference);
+LRESULT CALLBACK Window::ControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (control == nullptr)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, ControlProcedure, 0);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0); // the last message: stop dispatching to this Control
+        return control->CallSystemProcedure(message, wParam, lParam);
     }
     LRESULT result = 0;
     if (control->OnMessage(message, wParam, lParam, result))
         return result;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return control->CallSystemProcedure(message, wParam, lParam);
 }
 
 // ---- Open windows

@@ -24,6 +24,10 @@ public:
 
     // A message sent to the control itself; return true when it is fully handled.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Hands a message on to the system control's own procedure.
+    LRESULT CallSystemProcedure(UINT message, WPARAM wParam, LPARAM lParam) const {
+        return CallWindowProcW(systemProcedure_, hwnd_, message, wParam, lParam);
+    }
     // A notification the control sent to its parent, reflected back to it.
     virtual void OnCommand(WORD /*notification*/) {}
     virtual void OnDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
@@ -51,6 +55,7 @@ protected:
 private:
     Window& window_;
     const ControlDescription& description_;
+    WNDPROC systemProcedure_ = nullptr;
 };
 
 class Window {
@@ -73,8 +78,7 @@ public:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The Window object goes with its HWND.
     static void Forget(Window* window);
-    static LRESULT CALLBACK ControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR control);
+    static LRESULT CALLBACK ControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Hands a notification of a control back to the control that sent it.
     void ReflectCommand(WPARAM wParam, LPARAM lParam);

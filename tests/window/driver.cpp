@@ -94,16 +94,33 @@ void TypeText(const std::wstring& text) {
     PumpUntilIdle();
 }
 
-// The pointer is where the press goes only once the system has taken the move.
+// The pointer is where the press goes only once the system has taken the move. Under Wine it can jump back to
+// where it was for a moment shortly after a move, so it must have stayed at the place for a while.
 void MoveAndWait(HWND window, int x, int y) {
-    MouseTo(window, x, y);
     POINT target = {x, y};
     ClientToScreen(window, &target);
-    PumpUntil([&] {
+    auto there = [&] {
         POINT cursor;
         GetCursorPos(&cursor);
         return cursor.x == target.x && cursor.y == target.y;
-    }, 1000);
+    };
+    if (there())
+        return;
+    MouseTo(window, x, y);
+    const DWORD kSettleMs = 100;
+    DWORD start = GetTickCount(), arrived = 0;
+    bool stayed = false;
+    while (GetTickCount() - start < 1000) {
+        if (!there()) {
+            stayed = false;
+        } else if (!stayed) {
+            stayed = true;
+            arrived = GetTickCount();
+        } else if (GetTickCount() - arrived >= kSettleMs) {
+            return;
+        }
+        PumpUntilIdle(5);
+    }
 }
 
 void PressAt(HWND window, int x, int y) {
