@@ -2,6 +2,7 @@
 add_executable(window_tests
   window/window_test_main.cpp
   window/driver.cpp
+  window/preview_lines.cpp
   window/main_window_test.cpp
   window/script_choice_test.cpp
   window/size_choice_test.cpp

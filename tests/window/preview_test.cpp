@@ -10,23 +10,9 @@
 #include "platform/check_list.h"
 #include "platform/fonts.h"
 #include "tests/window/driver.h"
+#include "tests/window/preview_lines.h"
 
 namespace {
-
-struct Line {
-    std::wstring text; // without its paragraph break
-    std::wstring face;
-    LONG heightTwips;
-};
-
-bool operator==(const Line& a, const Line& b) {
-    return a.text == b.text && a.face == b.face && a.heightTwips == b.heightTwips;
-}
-
-std::ostream& operator<<(std::ostream& out, const Line& line) {
-    std::string text(line.text.begin(), line.text.end()), face(line.face.begin(), line.face.end());
-    return out << "{\"" << text << "\" in \"" << face << "\" " << line.heightTwips << "}";
-}
 
 std::wstring Wide(const char* gbk) {
     int count = MultiByteToWideChar(936, 0, gbk, -1, nullptr, 0);
@@ -36,25 +22,12 @@ std::wstring Wide(const char* gbk) {
     return wide;
 }
 
-// The preview box's paragraphs, each with the face and height of its first character. The last, empty paragraph
-// that follows the last line break is not listed.
+// The preview box's lines; it ends with an empty paragraph after them.
 std::vector<Line> PreviewLines() {
     HWND box = ControlHandle(超级编辑框1);
     std::wstring text = WindowText(box);
-    std::vector<Line> lines;
-    LONG position = 0; // the box counts a paragraph break as one
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(L"\r\n", start)) != std::wstring::npos; start = at + 2) {
-        CHARRANGE range = {position, position + 1};
-        SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-        CHARFORMATW format = {};
-        format.cbSize = sizeof format;
-        SendMessageW(box, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-        lines.push_back({text.substr(start, at - start), format.szFaceName, format.yHeight});
-        position += static_cast<LONG>(at - start) + 1;
-    }
-    EXPECT_EQ(text.size(), start) << "the box ends with an empty paragraph";
-    return lines;
+    EXPECT_TRUE(text.empty() || text.ends_with(L"\r\n")) << "the box ends with an empty paragraph";
+    return BoxLines(box);
 }
 
 // Three families that are installed, with Latin names.
