@@ -57,3 +57,18 @@ TEST(Values, ArrayPositionOutsideTheCountIsARuntimeError) {
     EXPECT_THROW(array.At(0), RuntimeErrorRaised);
     EXPECT_THROW(array.At(2), RuntimeErrorRaised);
 }
+
+// The program's texts are compiled to code page 936 bytes.
+TEST(Texts, LiteralsAreCodePage936Bytes) {
+    struct Row {
+        const char* literal;
+        const char* bytes;
+    } rows[] = {
+        {"请输入内容！", "\xC7\xEB\xCA\xE4\xC8\xEB\xC4\xDA\xC8\xDD\xA3\xA1"},
+        {"信息：", "\xD0\xC5\xCF\xA2\xA3\xBA"},
+        {"宋体", "\xCB\xCE\xCC\xE5"},
+        {"：", "\xA3\xBA"},
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(row.bytes, row.literal);
+}
