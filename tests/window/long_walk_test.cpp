@@ -82,23 +82,6 @@ bool ShowsItsEndState(HWND control) {
 }
 
 // Installed families with Latin names, each once.
-std::vector<std::string> InstalledLatinFamilies(std::size_t count) {
-    std::vector<std::string> names;
-    TextArray all = EnumerateFontNames();
-    for (std::size_t i = 1; i <= all.Count() && names.size() < count; ++i) {
-        std::string name = all.At(i).Bytes();
-        if (name[0] > 0 && name[0] != '@' && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
-    }
-    return names;
-}
-
-void ShowInList(const std::vector<std::string>& names) {
-    ListClear(选择列表框_字体);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        ListSetChecked(选择列表框_字体, ListAddItem(选择列表框_字体, names[i].c_str(), static_cast<int>(i + 1)), true);
-}
-
 struct Walk {
     EndState end;
     bool painted;

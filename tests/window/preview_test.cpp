@@ -30,24 +30,6 @@ std::vector<Line> PreviewLines() {
     return BoxLines(box);
 }
 
-// Three families that are installed, with Latin names.
-std::vector<std::string> InstalledLatinFamilies() {
-    std::vector<std::string> names;
-    TextArray all = EnumerateFontNames();
-    for (std::size_t i = 1; i <= all.Count() && names.size() < 3; ++i) {
-        const char* name = all.At(i).Bytes();
-        if (name[0] > 0 && name[0] != '@' && (names.empty() || names.back() != name))
-            names.emplace_back(name);
-    }
-    return names;
-}
-
-void ShowInList(const std::vector<std::string>& names) {
-    ListClear(选择列表框_字体);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        ListSetChecked(选择列表框_字体, ListAddItem(选择列表框_字体, names[i].c_str(), static_cast<int>(i + 1)), true);
-}
-
 void ClickPreview() { ClickCentre(ControlHandle(按钮_预览)); }
 
 void EmptyInputBox() {
@@ -60,7 +42,7 @@ void EmptyInputBox() {
 class Preview : public testing::Test {
 protected:
     void SetUp() override {
-        families_ = InstalledLatinFamilies();
+        families_ = InstalledLatinFamilies(3);
         ASSERT_EQ(3u, families_.size()) << "three installed Latin-named families";
         ShowInList(families_);
     }
