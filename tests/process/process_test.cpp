@@ -107,18 +107,19 @@ void TypeText(const wchar_t* text) {
     Sleep(200);
 }
 
+// Every event carries the point: under Wine a press without one can land where the pointer was a moment before.
 void ClickScreen(POINT point) {
     // Rounded up, so that the system's rounding down gives the pixel back.
     int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    input[0].type = INPUT_MOUSE;
-    input[0].mi.dx = (point.x * 65536 + width - 1) / width;
-    input[0].mi.dy = (point.y * 65536 + height - 1) / height;
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].type = input[2].type = INPUT_MOUSE;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, input, sizeof(INPUT));
+    for (DWORD button : {DWORD(0), DWORD(MOUSEEVENTF_LEFTDOWN), DWORD(MOUSEEVENTF_LEFTUP)}) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (point.x * 65536 + width - 1) / width;
+        input.mi.dy = (point.y * 65536 + height - 1) / height;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+        SendInput(1, &input, sizeof input);
+        Sleep(button == 0 ? 150 : 30);
+    }
 }
 
 void ClickClient(HWND window, int x, int y) {
